@@ -1,4 +1,5 @@
 // Plays the application on the stand-in platform, and prints each call and what came of it.
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -7,10 +8,13 @@
 #include "platform/stand_in/shell.h"
 #include "shell_link/protocol.h"
 #include "shell_link/routines.h"
+#include "text_utilities/code_pages.h"
+#include "text_utilities/routines.h"
 
 namespace {
 
 using namespace stand_in;
+using namespace text_utilities;
 
 void show_call(Host& host, const std::string& name, const Arguments& arguments = {}) {
     std::cout << name << '(';
@@ -48,9 +52,56 @@ void talk_to_the_shell(Host& host) {
     }
 }
 
+std::string in_hex(const Value& text) {
+    std::string digits;
+    for (const char byte : text.text()) {
+        digits += ' ' + hex(static_cast<uint8_t>(byte));
+    }
+    return digits;
+}
+
+// The text in UTF-8, as a screen set to that page would show it; a backspace as "←".
+std::string readable(const Value& text, int16_t page) {
+    constexpr const char* LETTERS[] = {"ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż",
+                                       "Ą", "Ć", "Ę", "Ł", "Ń", "Ó", "Ś", "Ź", "Ż"};
+    std::string utf8;
+    for (const char byte : text.text()) {
+        const auto code = static_cast<uint8_t>(byte);
+        const auto letter = std::ranges::find(row(page), code) - row(page);
+        if (code > '~' && letter < LETTER_COUNT) {
+            utf8 += LETTERS[letter];
+        } else {
+            utf8 += code == BACKSPACE ? "←" : std::string{byte};
+        }
+    }
+    return utf8;
+}
+
+void convert_a_sentence(Host& host) {
+    const Value sentence = "Za\xBE\xA2\x88\x86 g\xA9\x98l\xA5 ja\xAB\xE4";
+    constexpr const char* PAGE_NAMES[] = {"Mazovia",       "code page 852", "overstrike",
+                                          "plain letters", "ISO 8859-2",    "Windows-1250"};
+    std::cout << "\nsentence = " << readable(sentence, CP_852) << ", in code page 852\n";
+    for (int16_t page = CP_MAZOVIA; page <= CP_WIN; ++page) {
+        Value added;
+        const Value text = host.call("_CPXCHANGE", sentence, CP_852, page, by_reference(added));
+        std::cout << "_CPXCHANGE(sentence, 2, " << page << ", @added) -> " << readable(text, page)
+                  << "\n    " << PAGE_NAMES[page - CP_MAZOVIA] << ", " << added
+                  << " added:" << in_hex(text) << '\n';
+    }
+}
+
+void draw_a_shadow(Host& host) {
+    const Value image = "T\x1Ey\x1Fp\x70";
+    std::cout << "\nimage =" << in_hex(image) << '\n';
+    std::cout << "SETSHADOW(image, 8, 0) ->" << in_hex(host.call("SETSHADOW", image, 8, 0)) << '\n';
+}
+
 }  // namespace
 
 int main() {
-    Host host{shell_link::SYMBOLS};
+    Host host{shell_link::SYMBOLS, text_utilities::SYMBOLS};
     talk_to_the_shell(host);
+    convert_a_sentence(host);
+    draw_a_shadow(host);
 }

@@ -4,6 +4,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 BUILD_PACKAGES=(g++ make cmake)
 TEST_PACKAGES=(libgtest-dev)
+BENCHMARK_PACKAGES=(libbenchmark-dev)
 
 # require PACKAGE...: installs those of the Debian packages that are missing.
 require() {
