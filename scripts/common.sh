@@ -3,7 +3,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 BUILD_PACKAGES=(g++ make cmake)
-TEST_PACKAGES=(libgtest-dev)
+TEST_PACKAGES=(libgtest-dev g++-multilib nasm dosbox)
 BENCHMARK_PACKAGES=(libbenchmark-dev)
 
 # require PACKAGE...: installs those of the Debian packages that are missing.
