@@ -7,6 +7,7 @@ CAPACITY        equ     512
 CARRY           equ     0001h
 DIRECTION       equ     0400h
 JUNK            equ     0A55Ah
+UPPER_JUNK      equ     JUNK << 16
 
         jmp     install
 
@@ -74,6 +75,10 @@ handler:
         mov     si, sp
         or      word [ss:si + 6], DIRECTION | CARRY     ; the flags that IRET restores
         pop     si
+        or      esi, UPPER_JUNK
+        or      edi, UPPER_JUNK
+        or      ebp, UPPER_JUNK
+        or      esp, UPPER_JUNK
         iret
 
 install:
