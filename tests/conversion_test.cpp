@@ -93,11 +93,14 @@ TEST_F(Conversion, LongTextsUpToTheLargestBuffer) {
         int count;
         const char* each_letter;
     } cases[] = {
-        {64503, 1, 4, 0, "l"},    {64504, 1, 4, 0, "\x88"},
-        {65534, 1, 4, 0, "\x88"}, {64501, 1, 3, 2, "l\b/"},  // found at an index above 32,767
-        {64502, 1, 3, 0, "\x88"}, {0, 16384, 3, -32768, "l\b/"},
-        {0, 21846, 3, 0, "\x88"},  // 65,538 bytes, which 16 bits would take for 2
-        {0, 32768, 3, 0, "\x88"},  // 65,536 added, which they would take for none
+        {64503, 1, 4, 0, "l"},          // fills the largest buffer
+        {64504, 1, 4, 0, "\x88"},       // one byte too many
+        {65534, 1, 4, 0, "\x88"},       // the longest string
+        {64501, 1, 3, 2, "l\b/"},       // fills it once widened; the letter's index passes 32,767
+        {64502, 1, 3, 0, "\x88"},       // one byte too many once widened
+        {0, 16384, 3, -32768, "l\b/"},  // the first count that arrives negative
+        {0, 21846, 3, 0, "\x88"},       // 65,538 bytes, which 16 bits would take for 2
+        {0, 32768, 3, 0, "\x88"},       // 65,536 added, which they would take for none
         {0, 65535, 3, 0, "\x88"},
     };
     for (const auto& [others, letters, target, count, each_letter] : cases) {

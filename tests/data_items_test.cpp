@@ -117,6 +117,13 @@ TEST_F(DataItems, DoneIsTrueOnlyWhenTheTextWentOut) {
     }
 }
 
+TEST_F(DataItems, AReadWithoutAShellLeavesTheBufferAlone) {
+    shell.remove();
+    std::string buffer = "kept";
+    EXPECT_EQ(shell_link::SH_GETSTR(0x05, 0, buffer.data(), 4), 0);
+    EXPECT_EQ(buffer, "kept");
+}
+
 // No registered routine reads with these sizes.
 TEST_F(DataItems, AReadStaysWithinTheSmallestAndTheLargestBuffer) {
     shell.data[0] = std::string(65535, 'x');

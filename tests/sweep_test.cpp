@@ -2,7 +2,6 @@
 // host watches the buffers. Another seed: GTEST_RANDOM_SEED=7 scripts/test -R Sweep
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <iostream>
 #include <random>
 
@@ -37,16 +36,19 @@ protected:
         return text;
     }
 
-    // Mostly strings and small numbers, which lead furthest into the routines.
-    Value any_value() {
-        if (below(3) == 0) {
+    // Mostly of the type that the routine wants, which leads furthest into it.
+    Value any_value(char wanted) {
+        const char type = below(4) != 0 ? wanted : "cnl?"[below(4)];
+        if (type == 'c') {
             return any_text();
         }
-        if (below(2) == 0) {
+        if (type == 'n') {
             return static_cast<int>(below(9)) - 1;
         }
-        const Value others[] = {NIL,  DATE, ARRAY, CODE_BLOCK, true, false, any_word() * -1.5,
-                                1e300};
+        if (type == 'l') {
+            return below(2) == 0;
+        }
+        const Value others[] = {NIL, DATE, ARRAY, CODE_BLOCK, any_word() * -1.5, 1e300};
         return others[below(std::size(others))];
     }
 
@@ -72,19 +74,24 @@ private:
 };
 
 TEST_F(Sweep, NoArgumentOrFaultDoesHarm) {
-    std::vector<host_interface::Symbol> routines = {{"CPX_STRIP", CPX_STRIP}};
-    std::ranges::copy(shell_link::SYMBOLS, std::back_inserter(routines));
-    std::ranges::copy(text_utilities::SYMBOLS, std::back_inserter(routines));
-    ASSERT_EQ(routines.size(), 13U);
-
-    for (int round = 0; round < 500; ++round) {
-        for (const auto& [name, routine] : routines) {
+    // Each routine with the types that it wants: character, numeric, logical.
+    const std::pair<std::string, std::string> routines[] = {
+        {"IS_SHELL", ""},     {"NEWPROGRAM", ""},    {"SETKEYB", "n"},
+        {"SETALT", "n"},      {"SETDISPLAY", "n"},   {"SETCONT", "l"},
+        {"SETCLOCK", "lnnl"}, {"SETSAVER", "ln"},    {"SETPROGRAM", "ccllcclll"},
+        {"SETDATA", "nc"},    {"_CPXCHANGE", "cnn"}, {"SETSHADOW", "cnn"},
+        {"CPX_STRIP", "cll"},
+    };
+    for (int round = 0; round < 1000; ++round) {
+        for (const auto& [name, types] : routines) {
+            const Host::Routine routine = name == "CPX_STRIP" ? CPX_STRIP : host.find(name);
             std::vector<Value> variables(below(11));
             std::vector<Value> sharers;
             std::vector<Value> originals;
             Arguments arguments;
             for (Value& variable : variables) {
-                variable = any_value();
+                variable =
+                    any_value(arguments.size() < types.size() ? types[arguments.size()] : '?');
                 sharers.push_back(variable);
                 originals.push_back(variable.private_copy());
                 arguments.push_back(below(4) == 0 ? by_reference(variable) : variable);

@@ -103,6 +103,13 @@ TEST_F(ValueRoutines, TheResultIsTheQuerysBLWhateverElseComesBack) {
     }
 }
 
+// _parl has no defined value for another type, so it must wait for the type test.
+TEST_F(ValueRoutines, AnArgumentIsReadOnlyAfterItsTypeTestHasPassed) {
+    host.call("SETCLOCK", true, 5, "6", 1);
+    EXPECT_EQ(host.operations(),
+              "_parinfo(2) _parni(2) _parinfo(3) _parinfo(4) _parinfo(1) _parl(1) _retl");
+}
+
 TEST_F(ValueRoutines, SaverAndDisplayShareOneByte) {
     EXPECT_EQ(host.call("SETSAVER", true, 7), Value(false));
     EXPECT_EQ(host.call("SETDISPLAY", 0), Value(1));
