@@ -2,7 +2,9 @@
 #include <benchmark/benchmark.h>
 #include <iconv.h>
 
+#include <algorithm>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "benchmarks/bare_host.h"
@@ -24,8 +26,17 @@ std::string polish_text(const benchmark::State& state) {
     return text;
 }
 
+// The same with a backspace in place of each Polish letter.
+std::string text_with_backspaces(const benchmark::State& state) {
+    std::string text = polish_text(state);
+    std::ranges::replace_if(
+        text, [](uint8_t byte) { return byte > 127; }, BACKSPACE);
+    return text;
+}
+
 void routine(benchmark::State& state, void (*call)(), int16_t second, int16_t third) {
-    bare_host::pass(polish_text(state), second, third);
+    bare_host::pass(call == CPX_STRIP ? text_with_backspaces(state) : polish_text(state), second,
+                    third);
     for ([[maybe_unused]] auto iteration : state) {
         call();
     }
@@ -49,7 +60,7 @@ void iconv_852_to_1250(benchmark::State& state) {
     bare_host::pass(text, CP_852, CP_WIN);
     _CPXCHANGE();
     if (bare_host::result() != converted) {
-        state.SkipWithError("iconv and _CPXCHANGE did not do the same work");
+        throw std::logic_error("iconv and _CPXCHANGE did not do the same work");
     }
 }
 
