@@ -4,6 +4,8 @@
 // Every call tests for the shell anew; without one it reads no argument and sends nothing more.
 // Every argument is optional. Unless said otherwise, one of the wrong type or passed by reference
 // is skipped silently. A number travels as its low 8 bits. No routine raises an error.
+// A SET routine makes its arguments the shell's new settings; without any, all but SETPROGRAM only
+// read.
 #pragma once
 
 #include "host_interface/symbol.h"

@@ -81,7 +81,7 @@ extern "C" void _CPXCHANGE() {
     const uint16_t length = _parclen(1);
     const int16_t source = _parni(2);
     const int16_t target = _parni(3);
-    if (!has_row(source) || !has_row(target)) {
+    if (!has_row(source) || !has_row(target)) {  // CP_NONE is among these
         set_results(text, length, 0);
         return;
     }
