@@ -34,9 +34,9 @@ std::string text_with_backspaces(const benchmark::State& state) {
     return text;
 }
 
-void routine(benchmark::State& state, void (*call)(), int16_t second, int16_t third) {
-    bare_host::pass(call == CPX_STRIP ? text_with_backspaces(state) : polish_text(state), second,
-                    third);
+void routine(benchmark::State& state, void (*call)(), decltype(polish_text) make_text,
+             int16_t second, int16_t third) {
+    bare_host::pass(make_text(state), second, third);
     for ([[maybe_unused]] auto iteration : state) {
         call();
     }
@@ -67,9 +67,9 @@ void iconv_852_to_1250(benchmark::State& state) {
 void sizes(benchmark::internal::Benchmark* benchmark) { benchmark->Arg(80)->Arg(48000); }
 
 BENCHMARK(iconv_852_to_1250)->Apply(sizes);
-BENCHMARK_CAPTURE(routine, 852_to_1250, _CPXCHANGE, CP_852, CP_WIN)->Apply(sizes);
-BENCHMARK_CAPTURE(routine, overstrike, _CPXCHANGE, CP_852, CP_BACKSPACE)->Apply(sizes);
-BENCHMARK_CAPTURE(routine, SETSHADOW, SETSHADOW, 8, 0)->Apply(sizes);
-BENCHMARK_CAPTURE(routine, CPX_STRIP, CPX_STRIP, 1, 1)->Apply(sizes);
+BENCHMARK_CAPTURE(routine, 852_to_1250, _CPXCHANGE, polish_text, CP_852, CP_WIN)->Apply(sizes);
+BENCHMARK_CAPTURE(routine, overstrike, _CPXCHANGE, polish_text, CP_852, CP_BACKSPACE)->Apply(sizes);
+BENCHMARK_CAPTURE(routine, SETSHADOW, SETSHADOW, polish_text, 8, 0)->Apply(sizes);
+BENCHMARK_CAPTURE(routine, CPX_STRIP, CPX_STRIP, text_with_backspaces, 1, 1)->Apply(sizes);
 
 }  // namespace
