@@ -90,9 +90,9 @@ TEST_F(ValueRoutines, TheResultIsTheQuerysBLWhateverElseComesBack) {
     const std::pair<uint16_t, int> cases[] = {
         {0xAB00, 0}, {0x0001, 1}, {0xFF7F, 127}, {0x0080, -128}, {0x01FF, -1}};
     for (const auto& [bx, number] : cases) {
-        wire.answer = [bx = bx](Registers& registers) {
+        wire.answer = [reply = bx](Registers& registers) {
             const bool is_query = registers.dx == 0x01;
-            registers = {0x12FF, is_query ? bx : uint16_t{0x3456}, 0x789A, 0xBCDE};
+            registers = {0x12FF, is_query ? reply : uint16_t{0x3456}, 0x789A, 0xBCDE};
         };
         for (const char* name : {"SETKEYB", "SETALT", "SETDISPLAY"}) {
             EXPECT_EQ(host.call(name, 3), Value(number)) << name;

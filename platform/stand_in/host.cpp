@@ -35,7 +35,7 @@ void record(const std::string& operation, int operand) {
 }
 
 // Records the operation and gives the argument that it asks for; NIL for a missing one.
-const Argument& argument(const std::string& operation, int16_t position) {
+const Argument& argument(const char* operation, int16_t position) {
     static const Argument missing = NIL;
     record(operation, position);
     const bool passed = position >= 1 && position <= std::ssize(frame->arguments);
