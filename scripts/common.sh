@@ -1,4 +1,4 @@
-# Sourced by the scripts beside it. Leaves them in the repository's root.
+# Sourced by the scripts beside it and by .ci/run. Leaves them in the repository's root.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
