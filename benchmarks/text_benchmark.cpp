@@ -29,8 +29,7 @@ std::string polish_text(const benchmark::State& state) {
 // The same with a backspace in place of each Polish letter.
 std::string text_with_backspaces(const benchmark::State& state) {
     std::string text = polish_text(state);
-    std::ranges::replace_if(
-        text, [](uint8_t byte) { return byte > 127; }, BACKSPACE);
+    std::ranges::replace_if(text, [](uint8_t byte) { return byte > 127; }, BACKSPACE);
     return text;
 }
 

@@ -16,6 +16,7 @@ namespace stand_in {
 // A value, or the variable that by_reference() names.
 struct Argument {
     template <typename T>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved, which the check misses
     Argument(T passed) : value(std::move(passed)) {}
 
     const Value& current() const { return variable != nullptr ? *variable : value; }
