@@ -5,7 +5,10 @@
 #include "shell_link/string_transfer.h"
 
 extern "C" void put_char(char byte);
-extern "C" bool es_and_direction_intact();
+
+// Calls multiplex_interrupt under the given flags. True when the interrupt and direction flags, ES,
+// ESI, EDI and EBP come back as they were.
+extern "C" bool interrupt_spares_caller(Registers* registers, uint16_t flags);
 
 namespace {
 
@@ -55,6 +58,18 @@ void probe_the_chain() {
     report("another program's answer: ", low_byte(registers.ax));
 }
 
+// The resident program answers the presence test with its junk in all four registers, AL aside.
+void probe_the_stub() {
+    constexpr uint16_t JUNK = 0xA55A;
+    constexpr uint16_t INTERRUPTS_ON = 0x0200;
+    Registers first{word(SHELL_MUXID, SHF_CHECK), 0, 0, 0};
+    Registers second = first;
+    report("caller's state intact: ",
+           interrupt_spares_caller(&first, INTERRUPTS_ON) && interrupt_spares_caller(&second, 0));
+    report("registers answered: ", (first.ax == (JUNK | SHELL_INSTALLED)) + (first.bx == JUNK) +
+                                       (first.cx == JUNK) + (first.dx == JUNK));
+}
+
 }  // namespace
 
 extern "C" void probe() {
@@ -62,5 +77,5 @@ extern "C" void probe() {
     probe_a_value();
     probe_a_string();
     probe_the_chain();
-    report("ES and direction flag intact: ", es_and_direction_intact());
+    probe_the_stub();
 }

@@ -5,6 +5,7 @@
 
 CAPACITY        equ     512
 CARRY           equ     0001h
+INTERRUPTS      equ     0200h
 DIRECTION       equ     0400h
 JUNK            equ     0A55Ah
 UPPER_JUNK      equ     JUNK << 16
@@ -74,6 +75,7 @@ handler:
         mov     es, cx
         mov     si, sp
         or      word [ss:si + 6], DIRECTION | CARRY     ; the flags that IRET restores
+        and     word [ss:si + 6], ~INTERRUPTS           ; as after RETF 2 without STI
         pop     si
         or      esi, UPPER_JUNK
         or      edi, UPPER_JUNK

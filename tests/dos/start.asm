@@ -1,8 +1,11 @@
 ; The entry of PROBE.COM, and what probe.cpp cannot say in C++.
 ; Code from g++ -m16 addresses the stack through ESP, and calls and returns with 32 bits.
         bits    16
-        extern  probe
-        global  put_char, es_and_direction_intact
+        extern  probe, multiplex_interrupt
+        global  put_char, interrupt_spares_caller
+
+CONTROL_FLAGS   equ     0600h           ; direction and interrupts; any call may change the others
+MARK            equ     12345678h
 
         section .start exec
         movzx   esp, sp
@@ -17,13 +20,38 @@ put_char:
         int     21h
         o32 ret
 
-es_and_direction_intact:
-        mov     ax, es
-        mov     dx, ds
-        xor     ax, dx
+interrupt_spares_caller:
         pushf
-        pop     dx
-        and     dx, 0400h               ; the direction flag
-        or      ax, dx
+        push    esi
+        push    edi
+        push    ebp
+        mov     esi, MARK
+        mov     edi, MARK + 1
+        mov     ebp, MARK + 2
+        push    word [esp + 22]         ; flags
+        popf
+        push    dword [esp + 18]        ; registers
+        call    dword multiplex_interrupt
+        pop     eax
+
+        pushf
+        pop     ax
+        xor     ax, [esp + 22]
+        and     eax, CONTROL_FLAGS      ; EAX gathers every difference
+        mov     cx, es
+        mov     dx, ds
+        xor     cx, dx
+        or      ax, cx
+        xor     esi, MARK
+        xor     edi, MARK + 1
+        xor     ebp, MARK + 2
+        or      eax, esi
+        or      eax, edi
+        or      eax, ebp
         setz    al
+
+        pop     ebp
+        pop     edi
+        pop     esi
+        popf
         o32 ret
