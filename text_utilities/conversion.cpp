@@ -13,9 +13,17 @@ constexpr int32_t NOT_FOUND = -1;
 // like NOT_FOUND.
 int32_t CPX_FINDANY(const char* span, uint16_t span_length, const uint8_t* set,
                     uint16_t set_length) {
+    uint8_t lowest = UINT8_MAX;
+    for (uint16_t member = 0; member < set_length; ++member) {
+        lowest = set[member] < lowest ? set[member] : lowest;
+    }
     for (uint16_t index = 0; index < span_length; ++index) {
+        const auto byte = static_cast<uint8_t>(span[index]);
+        if (byte < lowest) {  // most of a text: in the real code pages, all of ASCII
+            continue;
+        }
         for (uint16_t member = 0; member < set_length; ++member) {
-            if (static_cast<uint8_t>(span[index]) == set[member]) {
+            if (byte == set[member]) {
                 return index;
             }
         }
