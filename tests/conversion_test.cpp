@@ -98,7 +98,9 @@ TEST_F(Conversion, LongTextsUpToTheLargestBuffer) {
         {65534, 1, 4, 0, "\x88"},       // the longest string
         {64501, 1, 3, 2, "l\b/"},       // fills it once widened; the letter's index passes 32,767
         {64502, 1, 3, 0, "\x88"},       // one byte too many once widened
+        {65535, 0, 3, 0, ""},           // the longest search, which must end without a letter
         {0, 16384, 3, -32768, "l\b/"},  // the first count that arrives negative
+        {1, 21845, 3, 0, "\x88"},       // 65,536 bytes, which 16 bits would take for 0
         {0, 21846, 3, 0, "\x88"},       // 65,538 bytes, which 16 bits would take for 2
         {0, 32768, 3, 0, "\x88"},       // 65,536 added, which they would take for none
         {0, 65535, 3, 0, "\x88"},
